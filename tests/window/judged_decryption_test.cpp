@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Decrypt Text never calls garbage a text: plain text decrypted by mistake
-// asks first, and whatever is written at the user's word says in its first
-// visible words when it does not read like text. Genuine cipher texts of
-// notes decrypt quietly.
+// asks first, a cipher text cut short when copied is told so, and whatever
+// is written at the user's word says in its first visible words when it
+// does not read like text. Genuine cipher texts of notes, passwords and
+// technical notes among them, decrypt quietly.
 #include <QApplication>
 #include <QLabel>
 #include <QtTest>
@@ -49,6 +50,8 @@ class JudgedDecryptionTest : public QObject {
     void decryptAnywaySaysTheResultDoesNotReadLikeText();
     void genuineCipherTextsDecryptQuietly_data();
     void genuineCipherTextsDecryptQuietly();
+    void cipherTextCutShortIsToldSo_data();
+    void cipherTextCutShortIsToldSo();
 
   private:
     // The start of the note that the line below the text shows.
@@ -134,6 +137,16 @@ void JudgedDecryptionTest::genuineCipherTextsDecryptQuietly_data() {
     QTest::newRow("an address") << QString::fromUtf8(
         "Familie M\u00FCller\nHauptstra\u00DFe 12\n80331 M\u00FCnchen");
     QTest::newRow("a phone list") << "Anna\t0171 234567\nBen\t0172 765432";
+    QTest::newRow("a password") << "PW: Xk9mLq2Z!";
+    QTest::newRow("an API key") << "OpenAI key: sk-proj-M2bkGwZIVLDsYwwPTi7Ulu9eazcnoynKiCwb5Xis";
+    QTest::newRow("an access token") << "ghp_16C7e42F292c6912E7710c838347Ae178B4a";
+    QTest::newRow("a one-time-password address")
+        << "otpauth://totp/GitHub:anna@example.com?secret=JBSWY3DPEHPK3PXP&issuer=GitHub";
+    QTest::newRow("a licence key") << "Licence: 7HYEL-SPZTJ-TK2JN-DOUY8-4CY3L";
+    QTest::newRow("recovery codes")
+        << "Recovery codes:\n4kq2-8zt1\nb7xp-0m3c\n9dfr-2hw6\nq1lv-6ye8";
+    QTest::newRow("format strings") << "Hello %s, you have %d new messages {0}";
+    QTest::newRow("markup") << "<p>Hello <b>Anna</b>, see <a href=\"/x\">this</a>.</p>";
     for (const QString& note : notesOfEachLanguage(12, 4000)) {
         QTest::addRow("%.30s", qPrintable(note)) << note;
     }
@@ -150,6 +163,46 @@ void JudgedDecryptionTest::genuineCipherTextsDecryptQuietly() {
     QCOMPARE(readNote(*driver->note()), typed);
     QVERIFY2(driver->status().startsWith("Decrypted"), qPrintable(driver->status()));
     QVERIFY2(!driver->status().contains("does not read like text"), qPrintable(driver->status()));
+}
+
+void JudgedDecryptionTest::cipherTextCutShortIsToldSo_data() {
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("atStart");
+    QTest::addColumn<int>("atEnd");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("missing");
+    const QString note = "Dentist on Tuesday at 10:30, bring the insurance card.";
+    const QString lastOne = "Its last character seems to be missing.";
+    QTest::newRow("Return") << note << 0 << 1 << int(Qt::Key_Return) << lastOne;
+    QTest::newRow("Escape") << note << 0 << 1 << int(Qt::Key_Escape) << lastOne;
+    QTest::newRow("a password") << "WLAN-Passwort: Xk9#mQ2!pL, Gast: Sommer2024" << 0 << 1
+                                << int(Qt::Key_Escape) << lastOne;
+    QTest::newRow("two at the start")
+        << note << 2 << 0 << int(Qt::Key_Escape) << "Its first 2 characters seem to be missing.";
+}
+
+// A cipher text that lost characters when copied asks first, says what
+// happened and how many characters seem to be missing, and keeps the text
+// on Return and Escape.
+void JudgedDecryptionTest::cipherTextCutShortIsToldSo() {
+    QFETCH(QString, note);
+    QFETCH(int, atStart);
+    QFETCH(int, atEnd);
+    QFETCH(int, key);
+    QFETCH(QString, missing);
+    const std::u32string cipherText = samples::cipherTextOf(cipher, note.toStdU32String());
+    const auto kept = cipherText.size() - static_cast<std::size_t>(atStart + atEnd);
+    driver->paste(toQString(cipherText.substr(static_cast<std::size_t>(atStart), kept)));
+    const QString before = driver->rawText();
+    driver->answerNextMessage(static_cast<Qt::Key>(key));
+    driver->press(Qt::Key_D);
+
+    QVERIFY(driver->lastMessage().shown);
+    QVERIFY2(driver->lastMessage().text.startsWith(
+                 "This cipher text seems cut short: copy it again whole. " + missing),
+             qPrintable(driver->lastMessage().text));
+    QCOMPARE(driver->lastMessage().buttons, QStringList({"Decrypt &Anyway", "Keep the Text"}));
+    QCOMPARE(driver->rawText(), before);
 }
 
 QTEST_MAIN(JudgedDecryptionTest)
